@@ -1,0 +1,5 @@
+#include "support/TestText.h"
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
